@@ -25,12 +25,17 @@ Cell lettertext(const Cell& letter) {
     return Cell(letter.isempty() ? std::string() : numtext::filenumber(letter.num()));
 }
 
-// The problem as it stands before the export writes its stories.
+// The problem as it stands before the export writes its stories. The writer
+// fits the routings, the saved positions and the story entries to each
+// story's count, so they are kept too.
 struct KeptProblem {
     int ndept = 0;
     Table<std::string, 19> deptname;
     Table<Cell, 19> deptarea;
     Table2<Cell, 19, 19> relchart, addflowmatrix, flowmatrix;
+    Table<Cell, maxprodvec + 1> prodvec;
+    Table2<Cell, maxdept + 1, savedlayoutstorage> saveddeptpos;
+    Table2<Cell, maxdept + 1, maxsavedpart + 1> savedstoryofdept;
     Cell nprod, nsavedlayouts, nsavedpart, gridflag;
     Cell drawwidth, drawheight, drawcellwidth, drawcellheight;
     Cell ratioaux1, ratioaux2, ratioaux3, lwratio, layoutlength, layoutwidth;
@@ -45,6 +50,9 @@ template <typename To, typename From> void copyproblem(To& to, const From& from)
     to.relchart = from.relchart;
     to.addflowmatrix = from.addflowmatrix;
     to.flowmatrix = from.flowmatrix;
+    to.prodvec = from.prodvec;
+    to.saveddeptpos = from.saveddeptpos;
+    to.savedstoryofdept = from.savedstoryofdept;
     to.nprod = from.nprod;
     to.nsavedlayouts = from.nsavedlayouts;
     to.nsavedpart = from.nsavedpart;
