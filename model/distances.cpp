@@ -80,15 +80,17 @@ void Module1::reldistscore() {
     upperbound = 0;
     for (int k = 1; k <= p; ++k)
         upperbound = upperbound + distlist[p + 1 - k] * score[k];
-    // Bounds that differ by rounding alone are the bounds of a chart whose
-    // pairs all score alike: every layout lies at both.
-    if (std::abs(upperbound - lowerbound) <= roundingslack(upperbound, lowerbound))
-        upperbound = lowerbound + 0.001;
+    // Bounds that differ by rounding alone are those of a chart whose pairs
+    // all score alike, or of distances all alike: R lies at both, and the
+    // layout scores 1, not 1 less the rounding noise over 0.001. An
+    // overflowed bound is equal to no finite one.
+    const bool alike = finitealike(upperbound, lowerbound);
+    if (alike) upperbound = lowerbound + 0.001;
+    const bool atbounds = alike && finitealike(rscore, lowerbound);
     // R lies between its bounds, so only rounding can take the score outside
-    // 0..1. Bounds so large that the 0.001 is lost still coincide, and R on
-    // them (0 / 0) lies at both: 1.
+    // 0..1. Infinite bounds and R leave no number (inf / inf): 1.
     const double raw = 1 - (rscore - lowerbound) / (upperbound - lowerbound);
-    reldist = std::isnan(raw) ? 1 : std::clamp(raw, 0.0, 1.0);
+    reldist = atbounds || std::isnan(raw) ? 1 : std::clamp(raw, 0.0, 1.0);
 
     if (storescores != 0 && savedindex(curlayout)) {
         savedreldist[curlayout] = reldist;

@@ -14,7 +14,14 @@ inline double roundingslack(double a, double b) {
     return roundingshare * std::max(std::abs(a), std::abs(b));
 }
 
-// Whether a lies above b by more than rounding can explain.
+// Whether a lies above b by more than rounding can explain. An infinite
+// score lies apart from every finite one; two equal infinities tie.
 inline bool scoreabove(double a, double b) {
+    if (std::isinf(a) || std::isinf(b)) return a > b;
     return a - b > roundingslack(a, b);
+}
+
+// Whether two finite values differ by no more than rounding can explain.
+inline bool finitealike(double a, double b) {
+    return std::isfinite(a) && std::isfinite(b) && std::abs(a - b) <= roundingslack(a, b);
 }

@@ -351,11 +351,14 @@ Expected reference(const Problem& p) {
         e.upper = e.upper + e.sorted[np - 1 - k] * scores[k];
     }
     // Bounds equal but for rounding are those of a chart whose pairs all
-    // score alike; the score is then held in 0..1, and 0 / 0 is 1.
-    if (std::abs(e.upper - e.lower) <= 1e-9 * std::max(std::abs(e.upper), std::abs(e.lower)))
-        e.upper = e.lower + 0.001;
+    // score alike: R on them scores 1. Otherwise the score is held in 0..1.
+    const auto near = [](double a, double b) {
+        return std::abs(a - b) <= 1e-9 * std::max(std::abs(a), std::abs(b));
+    };
+    const bool alike = near(e.upper, e.lower);
+    if (alike) e.upper = e.lower + 0.001;
     const double raw = 1 - (e.rscore - e.lower) / (e.upper - e.lower);
-    e.reldist = std::isnan(raw) ? 1 : std::min(1.0, std::max(0.0, raw));
+    e.reldist = alike && near(e.rscore, e.lower) ? 1 : std::min(1.0, std::max(0.0, raw));
     return e;
 }
 
@@ -523,7 +526,10 @@ TEST(EvalLayout, MatchesAPlainComputationOnRandomLayouts) {
         // Whatever the scores, R lies between its bounds (but for rounding).
         const double slack = 1e-9 * (std::abs(m.lowerbound) + std::abs(m.upperbound) + 1);
         ASSERT_TRUE(m.lowerbound - slack <= m.rscore && m.rscore <= m.upperbound + slack);
-        ASSERT_TRUE(m.reldist >= (p.alike ? 1 - 1e-3 : 0) && m.reldist <= 1) << m.reldist;
+        ASSERT_TRUE(m.reldist >= 0 && m.reldist <= 1) << m.reldist;
+        if (p.alike) {
+            ASSERT_EQ(m.reldist, 1);
+        }
         ASSERT_EQ(m.savedreldist[3], e.reldist);
         ASSERT_EQ(m.savedrscore[3], e.rscore);
         ASSERT_EQ(double(m.savedprodmove[3]), e.prodmove);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -35,28 +36,29 @@ protected:
 };
 
 // Scores equal but for the last bits of a sum are equal; a few billionths
-// apart (the third movement) they are not.
+// apart (the third movement) they are not. An infinite score lies apart from
+// every finite one (the fourth layout).
 TEST_F(SavedTable, EqualScoresShareARankAndTheNextIsSkipped) {
-    m.nsavedlayouts = 3;
-    const double adj[] = {0, 0.1 + 0.2, 0.3, 0.2};
-    const double rel[] = {0, 0.3, 0.9, 0.1 + 0.2};
-    const double r[] = {0, 6720, 6718, 6718 + 1e-12};
-    const double prod[] = {0, 1e12, 1e12 + 100, 1e12 + 2000};
-    for (int q = 1; q <= 3; ++q) {
+    m.nsavedlayouts = 4;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double adj[] = {0, 0.1 + 0.2, 0.3, 0.2, -inf};
+    const double rel[] = {0, 0.3, 0.9, 0.1 + 0.2, inf};
+    const double r[] = {0, 6720, 6718, 6718 + 1e-12, inf};
+    const double prod[] = {0, 1e12, 1e12 + 100, 1e12 + 2000, inf};
+    for (int q = 1; q <= 4; ++q) {
         m.savedadjscore[q] = adj[q];
         m.savedreldist[q] = rel[q];
         m.savedrscore[q] = r[q];
         m.savedprodmove[q] = prod[q];
     }
     m.ranksavedlayouts();
-    EXPECT_EQ((std::vector<int>{m.adjrank[1], m.adjrank[2], m.adjrank[3]}),
-              (std::vector<int>{0, 0, 2}));
-    EXPECT_EQ((std::vector<int>{m.reldistrank[1], m.reldistrank[2], m.reldistrank[3]}),
-              (std::vector<int>{1, 0, 1}));
-    EXPECT_EQ((std::vector<int>{m.rscorerank[1], m.rscorerank[2], m.rscorerank[3]}),
-              (std::vector<int>{2, 0, 0}));
-    EXPECT_EQ((std::vector<int>{m.prodmoverank[1], m.prodmoverank[2], m.prodmoverank[3]}),
-              (std::vector<int>{0, 0, 2}));
+    const auto ranks = [](const auto& rank) {
+        return std::vector<int>{rank[1], rank[2], rank[3], rank[4]};
+    };
+    EXPECT_EQ(ranks(m.adjrank), (std::vector<int>{0, 0, 2, 3}));
+    EXPECT_EQ(ranks(m.reldistrank), (std::vector<int>{2, 1, 2, 0}));
+    EXPECT_EQ(ranks(m.rscorerank), (std::vector<int>{2, 0, 0, 3}));
+    EXPECT_EQ(ranks(m.prodmoverank), (std::vector<int>{0, 0, 2, 3}));
     EXPECT_EQ(m.savedprodmove[3].num(), 1e12 + 2000); // kept with product data
 }
 
