@@ -49,5 +49,8 @@ std::string printed(double value);
 // point, others in the shortest form that reads back to the same value, with a
 // leading 0 between -1 and 1 ("0.5", "-0.25").
 std::string filenumber(double value);
+// The most characters filenumber writes: a sign, "0.", 307 zeros and 17
+// digits for the smallest values of 17 significant digits.
+inline constexpr std::size_t longestfilenumber = 327;
 
 } // namespace numtext

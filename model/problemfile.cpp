@@ -28,8 +28,13 @@
 namespace {
 
 constexpr int maxmembers = maxdept; // departments on one story
-// Longest line the reader accepts; a real problem file's lines are short.
-constexpr std::size_t maxlinelength = 64 * 1024;
+// The longest line the writer writes from what the windows take, and so the
+// longest the reader accepts: a product line, whose name has the most
+// characters a text box takes (32,767), each of up to four bytes, in quotes,
+// then three numbers of the longest form, each after a comma, and the CR.
+constexpr std::size_t longesttyped = 32767;
+constexpr std::size_t maxlinelength =
+    (1 + 4 * longesttyped + 1) + 3 * (1 + numtext::longestfilenumber) + 1;
 
 // A count cell as a loop bound: empty counts as 0; otherwise a whole number
 // from 0 to `max`. Writer and reader hold counts to the same bounds, so that

@@ -1,4 +1,5 @@
 #include "model/module1.h"
+#include "model/numtext.h"
 #include "tests/support/tempdir.h"
 
 #include <gtest/gtest.h>
@@ -610,8 +611,27 @@ TEST_F(UnreadableFile, MalformedItems) {
                    start + "line 14: expected the building line (11 items)");
     expectrejected(threedepartments + "0\r\n",
                    start + "line 18: unexpected content after the last record");
-    expectrejected(replaceline(threedepartments, 2, "\"" + std::string(70000, 'x') + "\",1"),
+    expectrejected(replaceline(threedepartments, 2, "\"" + std::string(140000, 'x') + "\",1"),
                    start + "line 2: the line is too long");
+}
+
+// The longest line the windows can give the writer is read and written again:
+// a product named with the most characters a text box takes, each of four
+// bytes, and three numbers of the longest form. A byte more is refused.
+TEST_F(UnreadableFile, TheWritersLongestLineReadsBackAndAByteMoreDoesNot) {
+    std::string name;
+    for (int k = 0; k < 32767; ++k)
+        name += "\xF0\x9F\x98\x80";
+    const std::string number = numtext::filenumber(-8.4972378648348276e-310);
+    ASSERT_EQ(number.size(), numtext::longestfilenumber);
+    const std::string line = "\"" + name + "\"," + number + "," + number + "," + number;
+    expectrejected(replaceline(fullproblem, 25, "\"x" + line.substr(1)),
+                   "Problem file could not be read: line 25: the line is too long");
+    ASSERT_TRUE(load(replaceline(fullproblem, 25, line)));
+    EXPECT_EQ(m->prodname[1], name);
+    const std::string out = save();
+    EXPECT_NE(out.find("\r\n" + line + "\r\n"), std::string::npos);
+    EXPECT_TRUE(load(out));
 }
 
 // ---- saves that fail --------------------------------------------------------

@@ -153,6 +153,11 @@ std::vector<Runs::Journey> Runs::journeys(Program program) {
     const Step cleared =
         edit([](mainfrm& d) { d.nmdpttxt[12].type(""), d.nmdpttxt[13].type(""); }, false);
     const Step tool = adds(13, "Tool", "100", {{1, 13, "A"}, {10, 13, "E"}});
+    // The most characters the name box takes, pasted, each of three bytes.
+    std::string longest;
+    for (int k = 0; k < 32767; ++k)
+        longest += "\u4E2D";
+    const Step longname = edit([longest](mainfrm& d) { d.nmdpttxt[0].setText(longest); }, false);
     std::vector<Journey> list = {
         {"rows 13 and 14 cleared", {{"PLANT"}, {cleared}}, {{"FIRST"}, {}}, "CUT"},
         {"a 13th typed after that", {{"PLANT"}, {cleared, tool}}, {{"CUT"}, {tool}}},
@@ -171,6 +176,7 @@ std::vector<Runs::Journey> Runs::journeys(Program program) {
     if (program == Program::storeyone)
         for (Journey& j : storeyonejourneys())
             list.push_back(std::move(j));
+    list.push_back({"a name as long as its box takes", {{"PLANT"}, {longname}}, {{"FIRST"}, {}}});
     return list;
 }
 

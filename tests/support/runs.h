@@ -44,7 +44,9 @@ protected:
     // added to the workshop read after the plant; the workshop read after the
     // plant and left by Back; a keyboard problem typed after the plant; two
     // letters typed for a pair of the plant; the plant with a department named
-    // twice in a layout or a partition; in storeyone also those below.
+    // twice in a layout or a partition; in storeyone also those below; last,
+    // the plant's first department named with as many characters as its box
+    // takes.
     std::vector<Journey> journeys(Program program);
     // The material-handling chart saved, read and switched again, with a flow
     // typed below the routings' share refused; a load typed with decimals,
