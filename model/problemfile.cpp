@@ -243,6 +243,13 @@ public:
             ++i; // the comma
         }
         if (items.size() != nitems) fail(expected);
+        // Text read in the single-byte code page and numbers in short forms
+        // are written longer: a record is refused when its line as written
+        // would be, so that whatever is read is written to read again.
+        std::size_t written = items.size(); // its commas and CR
+        for (const Cell& c : items)
+            written += item(c).size();
+        if (written > maxlinelength) fail("the line is too long");
         return items;
     }
 
