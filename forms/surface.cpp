@@ -80,11 +80,20 @@ TextStyle textstyle(bool system, bool scaled, const QRectF& target, double pix,
     return t;
 }
 
+// The text as painted: whole when it fits its room of width device pixels (0:
+// no limit), else cut short to end in "…" a blank's width before the room's end.
+QString fitted(const TextStyle& t, const std::string& text, double width) {
+    const QString s = QString::fromStdString(text);
+    const QFontMetricsF m(t.font);
+    const double room = width / t.scale;
+    if (width <= 0 || m.horizontalAdvance(s) <= room) return s;
+    return m.elidedText(s, Qt::ElideRight, room - m.horizontalAdvance(QLatin1Char(' ')));
+}
+
 // The line a text takes (its advance by the font's height) and the box its
 // glyphs cover (blanks cover nothing).
-Surface::PlacedText placed(const TextStyle& t, QPointF pos, const std::string& text) {
+Surface::PlacedText placed(const TextStyle& t, QPointF pos, const QString& s) {
     const QFontMetricsF m(t.font);
-    const QString s = QString::fromStdString(text);
     const QRectF line(pos, QSizeF(m.horizontalAdvance(s), m.height()) * t.scale);
     const QString glyphs = s.trimmed();
     QRectF ink;
@@ -93,7 +102,7 @@ Surface::PlacedText placed(const TextStyle& t, QPointF pos, const std::string& t
         const QRectF b = m.tightBoundingRect(glyphs).translated(lead, m.ascent());
         ink = QRectF(pos + b.topLeft() * t.scale, b.size() * t.scale);
     }
-    return {line, ink, text};
+    return {line, ink, s.toStdString()};
 }
 
 void drawtext(QPainter& p, const TextStyle& t, QPointF pos, const QString& text) {
@@ -152,11 +161,11 @@ double Surface::lineheight() const {
     return issystem(font_) ? systemlinepx : proportionallinepx;
 }
 
-void Surface::print(std::string_view text) {
+void Surface::print(std::string_view text, double width) {
     const double x = cx_, y = cy_;
     cx_ = scaled_ ? sl_ : 0;
     cy_ = y + lineheight();
-    add({DrawOp::Kind::text, x, y, 0, 0, std::string(text)});
+    add({DrawOp::Kind::text, x, y, 0, 0, std::string(text), width});
 }
 
 void Surface::cls() {
@@ -179,6 +188,13 @@ void Surface::reset() {
     changed();
 }
 
+Columns::Place Columns::place(int k, int count) const {
+    const int column = k % perrow;
+    const double x = left + dx * column;
+    const bool last = column == perrow - 1 || k == count - 1;
+    return {x, top + dy * (k / perrow), last ? right - x : dx};
+}
+
 std::vector<Surface::PrintedText> Surface::texts() const {
     std::vector<PrintedText> out;
     for (const DrawOp& op : ops_)
@@ -191,8 +207,8 @@ namespace {
 // One operation of the display list on the device.
 struct Placed {
     DrawOp::Kind kind;
-    QPointF a, b; // point: a; line: a to b
-    const std::string* text = nullptr;
+    QPointF a, b;   // point: a; line: a to b
+    QString text{}; // as painted
     TextStyle style{};
 };
 
@@ -223,13 +239,15 @@ void walk(const std::vector<DrawOp>& ops, const QRectF& target, double pix, Surf
         case DrawOp::Kind::line:
             visit(Placed{op.kind, map.at(op.x1, op.y1), map.at(op.x2, op.y2)});
             break;
-        case DrawOp::Kind::text:
+        case DrawOp::Kind::text: {
+            const TextStyle style = textstyle(issystem(font), scaled, target, pix, medium);
             visit(Placed{op.kind,
                          map.at(op.x1, op.y1),
                          {},
-                         &op.text,
-                         textstyle(issystem(font), scaled, target, pix, medium)});
+                         fitted(style, op.text, op.width * std::abs(map.kx)),
+                         style});
             break;
+        }
         }
     }
 }
@@ -246,7 +264,16 @@ std::vector<Surface::PlacedText> Surface::placedtexts(const std::vector<DrawOp>&
                                                       double pix) {
     std::vector<PlacedText> out;
     walk(ops, target, pix, medium, [&out](const Placed& op) {
-        if (op.kind == DrawOp::Kind::text) out.push_back(placed(op.style, op.a, *op.text));
+        if (op.kind == DrawOp::Kind::text) out.push_back(placed(op.style, op.a, op.text));
+    });
+    return out;
+}
+
+std::vector<QLineF> Surface::placedlines(const std::vector<DrawOp>& ops, const QRectF& target,
+                                         double pix) {
+    std::vector<QLineF> out;
+    walk(ops, target, pix, Medium::screen, [&out](const Placed& op) {
+        if (op.kind == DrawOp::Kind::line) out.emplace_back(op.a, op.b);
     });
     return out;
 }
@@ -266,7 +293,7 @@ void Surface::render(QPainter& p, const QRectF& target, Medium medium) const {
             p.drawLine(op.a, op.b);
             break;
         case DrawOp::Kind::text:
-            drawtext(p, op.style, op.a, QString::fromStdString(*op.text));
+            drawtext(p, op.style, op.a, op.text);
             break;
         case DrawOp::Kind::clear:
             p.fillRect(target, Qt::white);

@@ -65,11 +65,11 @@ void t53336frm::drawmatrix(forms::Surface& s, const Table2<Cell, 19, 19>& matrix
     for (int j = 1; j <= n - 1; ++j)
         s.line(25 + 24 * j, 7, 25 + 24 * j, 7 + h);
 
-    // Departments six to a row under the chart.
+    // Departments six to a row under the chart, each within its column.
+    const forms::Columns legend{1, 160, 96, 8, 6, 640};
     for (int i = 1; i <= n; ++i) {
-        const int r = 1 + (i - 1) / 6;
-        s.printat(1 + 96 * ((i - 1) - 6 * (r - 1)), 152 + 8 * r,
-                  numtext::printed(i) + " " + m.deptname[std::size_t(i)]);
+        const forms::Columns::Place p = legend.place(i - 1, n);
+        s.printat(p.x, p.y, numtext::printed(i) + " " + m.deptname[std::size_t(i)], p.width);
     }
     s.printat(8, 190, "UNIT LOADS / " + numtext::format(m.flowscale, "0.00"));
 }

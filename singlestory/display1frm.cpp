@@ -143,13 +143,12 @@ void display1frm::drawlayout(forms::Surface& s, Placement at, double f) {
     s.linerel(-dw, 0);
     s.linerel(0, -f * dh);
 
-    // Legend: six departments to a row.
+    // Legend: six departments to a row, each within its column.
     const int n = problemsize(m.ndept);
+    const forms::Columns legend{at.legendleft, 160, 96, 8, 6, 640};
     for (int i = 1; i <= n; ++i) {
-        const int row = (i - 1) / 6 + 1;
-        const int first = row == 1 ? 1 : row == 2 ? 7 : 13;
-        s.printat(at.legendleft + 96 * (i - first), 152 + 8 * row,
-                  numtext::printed(i) + " " + m.deptname[std::size_t(i)]);
+        const forms::Columns::Place p = legend.place(i - 1, n);
+        s.printat(p.x, p.y, numtext::printed(i) + " " + m.deptname[std::size_t(i)], p.width);
     }
 
     // Band separators, unless two bands are empty and the frame says it all.

@@ -26,6 +26,14 @@ int takeselection(forms::ListBox& list) {
     return taken;
 }
 
+// Units from one line of the placement list to the next: 12 while the
+// problem's departments fit, more lines share the height of 13 so that the
+// last ends above the legend.
+constexpr int listlines = 13;
+double listspacing(int ndept) {
+    return ndept > listlines ? 12.0 * listlines / ndept : 12;
+}
+
 // Zone number of a zone letter, 1 to 9; the list shows the letters in zone
 // order, so the item's place stands in should the letters not be set.
 int zonenumber(const Module1& m, const std::string& letter, int item) {
@@ -65,14 +73,15 @@ void manualdeptfrm::Form_Load() {
     layoutbox.print("Fixed Depts");
     m.hasfixed = 0;
 
+    // Six departments to a row, each within its column and the box.
     const int n = problemsize(m.ndept);
+    const double right = layoutbox.width();
+    const forms::Columns legend =
+        one ? forms::Columns{40, 512, 145, 12, 6, right} : forms::Columns{1, 412, 96, 12, 6, right};
     for (int i = 1; i <= n; ++i) {
-        const int row = (i - 1) / 6 + 1;
-        const int first = row == 1 ? 1 : row == 2 ? 7 : 13;
-        const double x = one ? 40 + 145 * (i - first) : 1 + 96 * (i - first);
-        const double y = one ? 500 + 12 * row : 400 + 12 * row;
-        layoutbox.moveto(x, y);
-        layoutbox.print(numtext::printed(i) + " " + m.deptname[i]);
+        const forms::Columns::Place p = legend.place(i - 1, n);
+        layoutbox.moveto(p.x, p.y);
+        layoutbox.print(numtext::printed(i) + " " + m.deptname[i], p.width);
     }
 
     layoutbox.scale(0, 0, 640, 200);
@@ -144,7 +153,7 @@ void manualdeptfrm::manualbut_Click() {
 
     m.zonearea[z] = m.zonearea[z] + m.deptarea[d];
     m.nfixlisted = m.nfixlisted + 1;
-    layoutbox.moveto(5, 12 * m.nfixlisted);
+    layoutbox.moveto(5, listspacing(problemsize(m.ndept)) * m.nfixlisted);
     layoutbox.print(numtext::printed(d) + letter + "-" + (s == 1 ? "L" : "R"));
     m.deptpos[d] = 100 * z + s;
     side = d;
