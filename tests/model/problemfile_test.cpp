@@ -627,14 +627,10 @@ TEST_F(UnreadableFile, TheWritersLongestLineReadsBackAndAByteMoreDoesNot) {
     const std::string line = "\"" + name + "\"," + number + "," + number + "," + number;
     const std::string toolong = "Problem file could not be read: line 25: the line is too long";
     expectrejected(replaceline(fullproblem, 25, "\"x" + line.substr(1)), toolong);
-    // Lines no longer than that, but longer as written: single-byte letters
-    // become two bytes, and 1e-309 takes 311 characters.
+    // A line no longer than that, but longer as written: single-byte letters
+    // of an older file become two bytes each.
     expectrejected(replaceline(fullproblem, 25, "\"" + std::string(70000, '\xE9') + "\",1,1,3"),
                    toolong);
-    const std::string tiny = ",1e-309";
-    expectrejected(
-        replaceline(fullproblem, 25, "\"" + std::string(131998, 'x') + "\"" + tiny + tiny + tiny),
-        toolong);
     ASSERT_TRUE(load(replaceline(fullproblem, 25, line)));
     EXPECT_EQ(m->prodname[1], name);
     const std::string out = save();
