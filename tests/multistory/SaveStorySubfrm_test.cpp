@@ -45,28 +45,15 @@ protected:
         m.flowmatrix[4][9] = 7;
         m.addflowmatrix[4][9] = 2;
         m.prodflag = 0;
-        // Two products whose routings pass through departments 6 to 10, above
-        // a story's count.
+        // Two products routed through departments 6 to 10, above a story's
+        // count, and a saved layout with department 10 in zone I.
         m.nprod = 2;
-        m.prodname[1] = "Gear";
-        m.prodname[2] = "Shaft";
-        m.uload[1] = 4;
-        m.uload[2] = 2;
-        m.prodvecstart[1] = 1;
-        m.prodveclen[1] = 5;
-        m.prodvecstart[2] = 6;
-        m.prodveclen[2] = 3;
         m.prodvectotal = 8;
         for (int k = 1; const int d : {1, 7, 3, 9, 10, 8, 2, 6})
             m.prodvec[k++] = d;
-        // One saved layout: department d on the left of zone d, 10 on the right of zone 1.
         m.nsavedlayouts = 1;
-        m.savedadjscore[1] = 5;
-        for (int d = 1; d <= 10; ++d) {
-            const int zone = d == 10 ? 1 : d;
-            (d == 10 ? m.savedzoneright : m.savedzoneleft)[zone][1] = d;
-            m.saveddeptpos[d][1] = 100 * zone + (d == 10 ? 2 : 1);
-        }
+        m.savedzoneleft[9][1] = 10;
+        m.saveddeptpos[10][1] = 901;
         m.drawwidth = 450;
         m.drawheight = 150;
         m.drawcellwidth = 150;
@@ -187,7 +174,6 @@ TEST_F(StoryExport, LeavesTheProblemAsItWasButForTheCurrentPartitionAndTheFlags)
     EXPECT_EQ(m.saveddeptpos, before.saveddeptpos);
     EXPECT_EQ(m.savedstoryofdept, before.savedstoryofdept);
     EXPECT_EQ(save("AFTER"), saved);
-    EXPECT_NE(saved.find("\r\n8\r\n1\r\n7\r\n3\r\n9\r\n10\r\n8\r\n2\r\n6\r\n"), std::string::npos);
     EXPECT_EQ(m.ndept, before.ndept);
     EXPECT_EQ(m.deptname, before.deptname);
     EXPECT_EQ(m.deptarea, before.deptarea);

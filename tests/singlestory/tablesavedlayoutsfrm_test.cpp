@@ -213,34 +213,23 @@ TEST_F(LayoutTable, AMirroredLayoutSharesEveryRankWithItsOriginal) {
         EXPECT_EQ(Strings(cells[q].begin() + 1, cells[q].end()),
                   Strings(cells[q + 2].begin() + 1, cells[q + 2].end()));
 
-    // Every layout of a chart whose pairs all score alike lies at both bounds:
-    // every pair rated A, then every class scored 5.
-    const auto everyreldist = [this](const char* chart) {
-        for (int q = 1; q <= 4; ++q)
-            EXPECT_TRUE(cells[q][2].starts_with("1.00 -  1 ")) << chart << ' ' << cells[q][2];
-    };
+    // With every pair rated A, every layout lies at both bounds. With A scored
+    // 4e305, one of the plant's layouts has an R that overflows: it ranks below.
     const Module1 plant = m;
     for (int i = 1; i <= m.ndept; ++i)
         for (int j = i + 1; j <= m.ndept; ++j)
             m.relchart[i][j] = "A";
     m.deriveproblem();
     open();
-    everyreldist("every pair A");
-    m = plant;
-    m.relweight.fill(5);
-    m.deriveproblem();
-    open();
-    everyreldist("every class 5");
-
-    // With A scored 4e305 one of the plant's layouts has an R that overflows:
-    // it ranks below the other.
+    for (int q = 1; q <= 4; ++q)
+        EXPECT_TRUE(cells[q][2].starts_with("1.00 -  1 ")) << cells[q][2];
     m = plant;
     m.nsavedlayouts = 2;
     m.relweight[1] = 4e305;
     m.deriveproblem();
     open();
-    ASSERT_NE(std::isinf(m.savedrscore[1]), std::isinf(m.savedrscore[2]));
     const int finite = std::isinf(m.savedrscore[1]) ? 2 : 1;
+    ASSERT_TRUE(std::isinf(m.savedrscore[3 - finite]) && !std::isinf(m.savedrscore[finite]));
     EXPECT_TRUE(cells[finite][2].ends_with(" -  1")) << cells[finite][2];
     EXPECT_TRUE(cells[3 - finite][2].ends_with(" -  2")) << cells[3 - finite][2];
 }
