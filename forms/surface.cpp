@@ -269,15 +269,6 @@ std::vector<Surface::PlacedText> Surface::placedtexts(const std::vector<DrawOp>&
     return out;
 }
 
-std::vector<QLineF> Surface::placedlines(const std::vector<DrawOp>& ops, const QRectF& target,
-                                         double pix) {
-    std::vector<QLineF> out;
-    walk(ops, target, pix, Medium::screen, [&out](const Placed& op) {
-        if (op.kind == DrawOp::Kind::line) out.emplace_back(op.a, op.b);
-    });
-    return out;
-}
-
 void Surface::render(QPainter& p, const QRectF& target, Medium medium) const {
     const double pix = pixel(p.device());
     p.save();

@@ -92,9 +92,6 @@ public:
     };
     static std::vector<PlacedText> placedtexts(const std::vector<DrawOp>& ops, const QRectF& target,
                                                Medium medium, double pix = 1);
-    // Where the lines of a display list land when painted so.
-    static std::vector<QLineF> placedlines(const std::vector<DrawOp>& ops, const QRectF& target,
-                                           double pix = 1);
 
 protected:
     virtual void changed() {}

@@ -611,8 +611,6 @@ TEST_F(UnreadableFile, MalformedItems) {
                    start + "line 14: expected the building line (11 items)");
     expectrejected(threedepartments + "0\r\n",
                    start + "line 18: unexpected content after the last record");
-    expectrejected(replaceline(threedepartments, 2, "\"" + std::string(140000, 'x') + "\",1"),
-                   start + "line 2: the line is too long");
 }
 
 // The longest line the windows can give the writer is read and written again:

@@ -104,14 +104,15 @@ protected:
         record(controlmisfits(f), state);
         if (const auto* box = f.findChild<forms::PictureBox*>("layoutbox")) {
             const QRectF area(QPointF(0, 0), QSizeF(box->size()));
-            const QRectF walls = f.name() == "display1frm" ? building(area, 1) : QRectF();
-            auto drawn =
-                drawingmisfits(f.name(), "layoutbox", box->ops(), area, Medium::screen, walls);
-            // storeymany opens no manual placement: its legend there stands
-            // across the zone grid.
-            if (f.name() == "manualdeptfrm" && m.program != Program::storeyone)
-                std::erase_if(drawn, [](const Misfit& x) { return x.what == "meets a line"; });
-            record(std::move(drawn), state);
+            // The walls: the layout's frame, or the zone grid of manual placement,
+            // which storeymany opens from no menu (its legend there stands across
+            // the grid).
+            QRectF walls;
+            if (f.name() == "display1frm") walls = building(area, 1);
+            if (f.name() == "manualdeptfrm" && m.program == Program::storeyone)
+                walls = building(area, 1, 5);
+            record(drawingmisfits(f.name(), "layoutbox", box->ops(), area, Medium::screen, walls),
+                   state);
         }
         // How many digits an analysis window shows in one pair box.
         if (f.name().starts_with("layoutanalysis"))
@@ -148,10 +149,11 @@ protected:
     }
     template <typename... F> void lookall() { (look<F>(), ...); }
 
-    // The building's frame in a layout drawn into target (a page squeezes it).
-    QRectF building(const QRectF& target, double pagefactor) const {
+    // The building's frame in a layout drawn into target (a page squeezes it),
+    // its top `top` units down.
+    QRectF building(const QRectF& target, double pagefactor, double top = 1) const {
         const double kx = target.width() / 640, ky = target.height() / 200;
-        return {target.left() + 100 * kx, target.top() + ky, double(m.drawwidth) * kx,
+        return {target.left() + 100 * kx, target.top() + top * ky, double(m.drawwidth) * kx,
                 pagefactor * double(m.drawheight) * ky};
     }
 

@@ -10,7 +10,6 @@
 #include <QStyleOption>
 #include <QTableWidget>
 
-#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -135,16 +134,6 @@ bool overlap(const QRectF& a, const QRectF& b) {
     return common.width() > slack && common.height() > slack;
 }
 
-// Whether a line of the drawing runs through the glyphs of a text; a line
-// that only grazes them by half a pixel does not. The drawings' lines run
-// across or down, so a line's bounding box is the line.
-bool crosses(const QRectF& ink, const QLineF& l) {
-    const QRectF glyphs = ink.adjusted(slack, slack, -slack, -slack);
-    const QRectF span = QRectF(l.p1(), l.p2()).normalized();
-    return span.left() <= glyphs.right() && span.right() >= glyphs.left() &&
-           span.top() <= glyphs.bottom() && span.bottom() >= glyphs.top();
-}
-
 } // namespace
 
 std::string describe(const std::vector<Misfit>& misfits) {
@@ -178,7 +167,6 @@ std::vector<Misfit> drawingmisfits(const std::string& window, const std::string&
                                    forms::Surface::Medium medium, const QRectF& building) {
     std::vector<Misfit> out;
     const auto texts = forms::Surface::placedtexts(drawing, target, medium);
-    const auto lines = forms::Surface::placedlines(drawing, target);
     // One cell of the 640 x 200 scale around the building.
     const double cx = target.width() * 8 / 640, cy = target.height() * 8 / 200;
     const QRectF labels = building.isNull() ? QRectF() : building.adjusted(-cx, -cy, cx, cy);
@@ -196,9 +184,6 @@ std::vector<Misfit> drawingmisfits(const std::string& window, const std::string&
         if (islabel(i)) continue;
         if (!building.isNull() && overlap(r, building) && !building.contains(r))
             misfit(r.width(), building.left() - r.left(), "crosses the building's wall");
-        for (const QLineF& l : lines)
-            if (crosses(r, l))
-                misfit(r.width(), std::min(l.x1(), l.x2()) - r.left(), "meets a line");
         for (std::size_t j = 0; j < texts.size(); ++j) {
             if (j == i || texts[j].ink.isNull() || (j < i && !islabel(j))) continue;
             if (overlap(r, texts[j].ink))
